@@ -1,0 +1,42 @@
+#include "sprites/sprite_list.h"
+
+#include "codec/text_list.h"
+
+namespace vornkit {
+namespace {
+
+constexpr size_t kFieldWidth = 4;
+constexpr size_t kLineWidth = 3 * kFieldWidth;
+constexpr Columns kFirstAttribute{kFieldWidth, kFieldWidth};
+constexpr Columns kSecondAttribute{2 * kFieldWidth, kFieldWidth};
+
+std::string ShowField(size_t value) { return AlignRight(Text(value), kFieldWidth); }
+
+uint8_t ReadAttribute(const ListLine& line, Columns columns) {
+  std::string field(Field(line, columns));
+  std::erase(field, ' ');
+  std::erase(field, '\t');
+  return static_cast<uint8_t>(ParseListNumber(field, UINT8_MAX, line.place));
+}
+
+}  // namespace
+
+std::string WriteSpriteList(const std::vector<SpriteAttributes>& sprites) {
+  std::string list;
+  for (size_t number = 1; const SpriteAttributes sprite : sprites) {
+    list += Text(ShowField(number++), ShowField(sprite.first), ShowField(sprite.second), kLineEnd);
+  }
+  return list;
+}
+
+std::vector<SpriteAttributes> ReadSpriteList(const File& file) {
+  std::vector<SpriteAttributes> sprites;
+  for (ByteReader list(file); list.Remaining() >= kLineWidth;) {
+    const ListLine line = ReadListLine(list, sprites.size() + 1, kLineWidth);
+    sprites.push_back(
+        {ReadAttribute(line, kFirstAttribute), ReadAttribute(line, kSecondAttribute)});
+  }
+  return sprites;
+}
+
+}  // namespace vornkit
