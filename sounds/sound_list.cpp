@@ -1,0 +1,92 @@
+#include "sounds/sound_list.h"
+
+#include <algorithm>
+
+#include "codec/text_list.h"
+#include "platform/failure.h"
+
+namespace vornkit {
+namespace {
+
+constexpr std::string_view kWaveFlag = "[ ]";
+constexpr std::string_view kEmptySoundFlag = "[X]";
+
+// Only the middle of a flag counts; its last character may be anything.
+bool IsWaveFlag(std::string_view flag) { return flag.starts_with(kWaveFlag.substr(0, 2)); }
+
+// Takes a file name, which may hold blanks, and the line end after it.
+std::string_view ReadWaveName(std::string_view& rest) {
+  const std::string_view name = CharactersAbove('\r', rest);
+  rest.remove_prefix(name.size());
+  rest.remove_prefix(rest.starts_with(kLineEnd) ? kLineEnd.size()
+                                                : FirstCharacters(rest, 1).size());
+  return name;
+}
+
+// Takes the entry that begins `rest`, if that line has a flag. A "[" right after the name is still
+// part of the name.
+std::optional<SoundListEntry> ReadEntry(std::string_view& rest) {
+  const std::string_view line = rest.substr(0, rest.find('\n'));
+  const std::string_view name = CharactersAbove(' ', line);
+  const size_t bracket = line.find('[', name.size());
+  if (bracket == std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::string_view flag = line.substr(bracket, kWaveFlag.size());
+  rest.remove_prefix(bracket + flag.size());
+  const std::string_view wave_name = ReadWaveName(rest);
+  if (IsWaveFlag(flag)) {
+    return SoundListEntry{MakeSoundName(name), std::string(wave_name)};
+  }
+  return SoundListEntry{MakeSoundName(name), std::nullopt};
+}
+
+// Takes a line, and tells whether there was anything to see on it.
+bool SkipLine(std::string_view& rest) {
+  const ByteView line = AsBytes(rest.substr(0, rest.find('\n')));
+  rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+  return std::ranges::any_of(line, [](uint8_t byte) { return byte > ' '; });
+}
+
+}  // namespace
+
+std::string WriteSoundListLine(const SoundListEntry& entry) {
+  return Text(AsText(entry.name), entry.wave_name ? kWaveFlag : kEmptySoundFlag,
+              entry.wave_name.value_or(""), kLineEnd);
+}
+
+SoundList ReadSoundList(const File& file) {
+  const std::string_view text = AsText(file.bytes);
+  SoundList list;
+  std::optional<size_t> stray_line_offset;
+  for (std::string_view rest = text; !rest.empty();) {
+    const size_t offset = text.size() - rest.size();
+    std::optional<SoundListEntry> entry = ReadEntry(rest);
+    list.has_tail = !entry;
+    if (entry && stray_line_offset) {
+      const auto line_number = 1 + std::ranges::count(text.substr(0, *stray_line_offset), '\n');
+      Fail(Error::kBadFileFormat, Text(file.name, ", line ", line_number),
+           "a name must be followed by a blank and then [ ] or [X]");
+    }
+    if (entry) {
+      list.entries.push_back(*std::move(entry));
+    } else if (SkipLine(rest) && !stray_line_offset) {
+      stray_line_offset = offset;
+    }
+  }
+  return list;
+}
+
+std::optional<size_t> FindEmptySoundFlag(const File& file) {
+  const std::string_view text = AsText(file.bytes);
+  size_t count = 0;
+  for (size_t at = text.find('['); at != std::string_view::npos; at = text.find('[', at + 1)) {
+    ++count;
+    if (!IsWaveFlag(text.substr(at))) {
+      return count;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace vornkit
