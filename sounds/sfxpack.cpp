@@ -98,7 +98,8 @@ void SoundImportMain() {
   }
   const SoundList list = ReadSoundList(list_file);
 
-  SoundArchiveDraft archive;
+  OutputFile output(archive_name);
+  SoundArchiveDraft archive = BeginSoundArchive(output);
   std::optional<File> source;
   for (const auto& [name, wave_name] : list.entries) {
     ShowNextEntry(archive);
@@ -111,7 +112,9 @@ void SoundImportMain() {
   if (list.has_tail) {
     ShowNextEntry(archive);  // a tail is announced like an entry, though it makes none
   }
-  SaveGameFile(archive_name, FinishSoundArchive(archive));
+  FinishSoundArchive(archive);
+  output.Sync();
+  output.Commit();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr std::string_view kSoundSignature = "sfx\x1A";
 constexpr size_t kDirectoryOffsetSize = 4;
 constexpr size_t kLongestTail = 16;  // between the last record and the directory offset
 
-// The game expects the offsets of the 15th and later sounds of SOUNDS.000 this much higher.
+// An empty sound whose source is the 15th or a later record points this much further on.
 constexpr size_t kFirstLateRecordOffset = 250;
 constexpr size_t kLateRecordCorrection = 346;
 
@@ -44,8 +44,7 @@ SoundDirectoryRecord ReadRecord(ByteReader& directory) {
 }
 
 SampleOffset NextSampleOffset(const SoundArchiveDraft& archive) {
-  return SplitU32(
-      ToU32(kSoundSignature.size() + archive.samples.size(), "the sound archive", "its size"));
+  return SplitU32(ToU32(archive.length, "the sound archive", "its size"));
 }
 
 }  // namespace
@@ -92,23 +91,27 @@ std::optional<SoundDirectoryRecord> MakeEmptySound(const SoundName& name, const 
   return SoundDirectoryRecord{name, SplitNegatedU32(offset), source.sample_count};
 }
 
+SoundArchiveDraft BeginSoundArchive(OutputFile& output) {
+  output.Write(AsBytes(kSoundSignature));
+  return {output, kSoundSignature.size(), {}};
+}
+
 void AddSound(const SoundName& name, ByteView samples, SoundArchiveDraft& archive) {
   archive.directory.push_back({name, NextSampleOffset(archive),
                                ToU16(samples.size(), AsText(name), "the number of samples")});
-  Append(archive.samples, samples);
+  archive.output.Write(samples);
+  archive.length += samples.size();
 }
 
-Bytes FinishSoundArchive(const SoundArchiveDraft& archive) {
+void FinishSoundArchive(const SoundArchiveDraft& archive) {
   Bytes bytes;
-  Append(bytes, AsBytes(kSoundSignature));
-  Append(bytes, archive.samples);
   for (const SoundDirectoryRecord& record : archive.directory) {
     Append(bytes, record.name);
     Append(bytes, record.sample_offset);
     Append(bytes, SplitU16(record.sample_count));
   }
   Append(bytes, NextSampleOffset(archive));
-  return bytes;
+  archive.output.Write(bytes);
 }
 
 }  // namespace vornkit

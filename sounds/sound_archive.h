@@ -35,12 +35,15 @@ ByteView SamplesOf(const SoundDirectoryRecord& record, const File& archive);
 // The record of an empty sound, or nothing if SOUNDS.000 does not know the name.
 std::optional<SoundDirectoryRecord> MakeEmptySound(const SoundName& name, const File& sounds_000);
 
+// Samples go out as they come: a short list can name the same long sound any number of times.
 struct SoundArchiveDraft {
-  Bytes samples;
+  OutputFile& output;
+  size_t length;
   std::vector<SoundDirectoryRecord> directory;
 };
 
+SoundArchiveDraft BeginSoundArchive(OutputFile& output);
 void AddSound(const SoundName& name, ByteView samples, SoundArchiveDraft& archive);
-Bytes FinishSoundArchive(const SoundArchiveDraft& archive);
+void FinishSoundArchive(const SoundArchiveDraft& archive);
 
 }  // namespace vornkit
