@@ -42,7 +42,8 @@ Snapshot Bitmaps() {
 
 TEST(BonusArchive, GoesThereAndBack) {
   const Data archive = Sprites() + kGlyphRecord + SolidGlyph(200, 3) + SolidGlyph(96, 6) +
-                       SolidGlyph(252, 9) + SolidGlyph(56, 1) + SolidGlyph(4, 2);
+                       SolidGlyph(252, 9) + SolidGlyph(56, 1) + kGlyphRecord + SolidGlyph(200, 1) +
+                       SolidGlyph(100, 1);
   const GameFolder folder({{"BONUS.000", archive + "ten  bytes"}});
 
   EXPECT_EQ(Succeed(folder, "xfigdump"), "");
@@ -53,9 +54,11 @@ TEST(BonusArchive, GoesThereAndBack) {
   Draw(kGlyphImage, 4, 4, sheet);
   Draw(Solid(200, 3, 1), 13, 4, sheet);
   Draw(Solid(96, 6, 1), 217, 4, sheet);
-  Draw(Solid(252, 9, 1), 4, 17, sheet);  // below the height of the glyph that begins the new row
-  Draw(Solid(56, 1, 1), 260, 17, sheet);
-  Draw(Solid(4, 2, 1), 4, 30, sheet);
+  Draw(Solid(252, 9, 1), 4, 17, sheet);   // below the height of the glyph that begins the new row
+  Draw(Solid(56, 1, 1), 260, 17, sheet);  // ends at 316 and stays in the row
+  Draw(kGlyphImage, 4, 30, sheet);
+  Draw(Solid(200, 1, 1), 13, 30, sheet);
+  Draw(Solid(100, 1, 1), 4, 36, sheet);  // would end at 317
   EXPECT_TRUE(Same(PixelsOf(folder.Read("BFONT.BMP")), sheet));
 
   folder.Remove("BONUS.000");
