@@ -9,7 +9,6 @@
 namespace vornkit {
 namespace {
 
-constexpr Colour kBlack{0, 0, 0};
 constexpr Colour kLightGreen{128, 255, 128};
 
 void SaveSprite(const Path& path, const File& head_template, const Picture& sprite) {
@@ -22,9 +21,9 @@ void SaveSprite(const Path& path, const File& head_template, const Picture& spri
 
 void SaveGlyphSheet(const Path& path, const File& head_template, const Glyphs& glyphs,
                     std::string_view archive_name) {
-  GlyphSheet sheet{path.spelling(), Picture(kGlyphSheetSize, kUsualBackground), kUsualBackground};
+  Picture sheet(kGlyphSheetSize, kUsualBackground);
   DrawGlyphs(glyphs, GlyphLayout::kBonus, archive_name, sheet);
-  File bitmap = MakeSizedBitmap(head_template, sheet.picture);
+  File bitmap = MakeSizedBitmap(head_template, sheet);
   WriteColourToBitmap(0, kBlack, bitmap);
   WriteColourToBitmap(kUsualBackground, kLightGreen, bitmap);
   SaveFile(path, bitmap.bytes);

@@ -16,6 +16,8 @@ struct Colour {
   friend bool operator==(Colour, Colour) = default;
 };
 
+constexpr Colour kBlack{0, 0, 0};
+
 constexpr size_t kColourCount = 256;
 constexpr size_t kPaletteSize = 3 * kColourCount;
 constexpr uint8_t kBrightestVgaValue = 63;

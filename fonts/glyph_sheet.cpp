@@ -109,7 +109,7 @@ Glyphs FindGlyphs(const GlyphSheet& sheet) { return ScanSheet(sheet, /*planar=*/
 Glyphs FindPlanarGlyphs(const GlyphSheet& sheet) { return ScanSheet(sheet, /*planar=*/true); }
 
 void DrawGlyphs(const Glyphs& glyphs, GlyphLayout layout, std::string_view font_name,
-                GlyphSheet& sheet) {
+                Picture& sheet) {
   Pen pen;
   for (size_t index = 0; index < glyphs.size(); ++index) {
     const Picture& glyph = glyphs[index];
@@ -119,7 +119,7 @@ void DrawGlyphs(const Glyphs& glyphs, GlyphLayout layout, std::string_view font_
       Fail(Error::kIllegalFunctionCall, GlyphName(font_name, index),
            "it does not fit on the sheet of 320 x 200 pixels");
     }
-    Paste(glyph, corner, sheet.picture);
+    Paste(glyph, corner, sheet);
   }
 }
 

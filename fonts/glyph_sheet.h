@@ -45,7 +45,7 @@ enum class GlyphLayout { kPacked, kPlanar, kBonus };
 
 // Refuses the font if a glyph would pass the edge of the sheet.
 void DrawGlyphs(const Glyphs& glyphs, GlyphLayout layout, std::string_view font_name,
-                GlyphSheet& sheet);
+                Picture& sheet);
 
 // One line on standard error, if any of the glyphs cannot be found again on the sheet as it is.
 void WarnOfLostGlyphs(const Glyphs& glyphs, uint8_t background, std::string_view font_name);

@@ -24,7 +24,7 @@ void FontExtractMainPacked(const File& file, File bitmap) {
   for (size_t row = 0; row < font.marker_values.size(); ++row) {
     Paste(Picture({font.marker_values[row], 1}, kMarkerColour), {0, row}, sheet.picture);
   }
-  DrawGlyphs(font.glyphs, GlyphLayout::kPacked, file.name, sheet);
+  DrawGlyphs(font.glyphs, GlyphLayout::kPacked, file.name, sheet.picture);
   SaveSheet(sheet, bitmap);
   PrintLine(Printed(font.glyphs.size()) + "characters extracted");
   WarnOfLostGlyphs(font.glyphs, sheet.background, file.name);
@@ -33,7 +33,7 @@ void FontExtractMainPacked(const File& file, File bitmap) {
 void FontExtractMainPlanar(const File& file, File bitmap) {
   const Glyphs glyphs = ReadPlanarFont(file);
   GlyphSheet sheet = ReadGlyphSheet(bitmap);
-  DrawGlyphs(glyphs, GlyphLayout::kPlanar, file.name, sheet);
+  DrawGlyphs(glyphs, GlyphLayout::kPlanar, file.name, sheet.picture);
   WriteColourToBitmap(0, kWhite, bitmap);
   SaveSheet(sheet, bitmap);
   WarnOfLostGlyphs(glyphs, sheet.background, file.name);

@@ -16,7 +16,6 @@ struct Entries {
 constexpr std::array<Entries, 2> kPictureEntries = {{{2, 126}, {144, 224}}};
 constexpr Entries kTextEntries{128, 143};
 constexpr Entries kStarEntries{224, 255};
-constexpr Colour kBlack{};
 
 double Limited(double value) { return std::clamp<double>(value, 0, kBrightestVgaValue); }
 uint8_t ToVgaValue(double value) { return static_cast<uint8_t>(RoundToEven(Limited(value))); }
