@@ -30,20 +30,24 @@ Picture ReadRows(const File& bitmap, const BitmapHead& head) {
 
 Colour ReadBlueGreenRed(ByteView bytes) { return ToVgaColour({bytes[2], bytes[1], bytes[0]}); }
 
-}  // namespace
-
-IndexedBitmap ReadIndexedBitmap(const File& bitmap) {
-  return {bitmap.name, ReadPaletteFromBitmap(bitmap), ReadRows(bitmap, ReadBitmapHead(bitmap))};
-}
-
-VgaPalette ReadPaletteFromBitmap(const File& bitmap) {
-  const BitmapHead head = ReadBitmapHead(bitmap);
+VgaPalette ReadColourTable(const File& bitmap, const BitmapHead& head) {
   ByteReader table(bitmap, head.colour_table_offset);
   VgaPalette palette;
   for (Colour& colour : std::span(palette).first(head.colour_count)) {
     colour = ReadBlueGreenRed(table.Take(kColourEntrySize));
   }
   return palette;
+}
+
+}  // namespace
+
+IndexedBitmap ReadIndexedBitmap(const File& bitmap) {
+  const BitmapHead head = ReadBitmapHead(bitmap);
+  return {bitmap.name, ReadColourTable(bitmap, head), ReadRows(bitmap, head)};
+}
+
+VgaPalette ReadPaletteFromBitmap(const File& bitmap) {
+  return ReadColourTable(bitmap, ReadBitmapHead(bitmap));
 }
 
 std::vector<Colour> ReadTrueColourBitmap(const File& bitmap, Size size) {
