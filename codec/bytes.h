@@ -71,7 +71,7 @@ uint32_t ToU32(size_t value, std::string_view subject, std::string_view what);
 
 // Overwrites the start of `target`, which must be long enough.
 inline void Copy(ByteView source, std::span<uint8_t> target) {
-  std::copy(source.begin(), source.end(), target.begin());
+  std::copy(source.begin(), source.end(), target.first(source.size()).begin());
 }
 
 void Append(Bytes& bytes, ByteView more);
