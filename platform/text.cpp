@@ -46,6 +46,11 @@ bool IsControlCharacter(char character) {
   return static_cast<unsigned char>(character) < ' ' || character == '\x7F';
 }
 
+bool HasVisibleText(std::string_view text) {
+  return std::ranges::any_of(
+      text, [](char character) { return character != ' ' && !IsControlCharacter(character); });
+}
+
 std::string_view CharactersAbove(char highest_stop, std::string_view text) {
   size_t length = 0;
   while (length < text.size() && static_cast<unsigned char>(text[length]) > highest_stop) {

@@ -31,6 +31,9 @@ std::string_view TrimBlanks(std::string_view text);
 std::string InCapitals(std::string_view text);
 bool IsControlCharacter(char character);
 
+// Whether there is anything but blanks and control characters.
+bool HasVisibleText(std::string_view text);
+
 // The characters before the first whose code is `highest_stop` or less.
 std::string_view CharactersAbove(char highest_stop, std::string_view text);
 

@@ -31,7 +31,8 @@ std::string WriteSpriteList(const std::vector<SpriteAttributes>& sprites) {
 
 std::vector<SpriteAttributes> ReadSpriteList(const File& file) {
   std::vector<SpriteAttributes> sprites;
-  for (ByteReader list(file); list.Remaining() >= kLineWidth;) {
+  ByteReader list(file);
+  while (list.Remaining() >= kLineWidth || HasVisibleText(AsText(list.Rest()))) {
     const ListLine line = ReadListLine(list, sprites.size() + 1, kLineWidth);
     sprites.push_back(
         {ReadAttribute(line, kFirstAttribute), ReadAttribute(line, kSecondAttribute)});

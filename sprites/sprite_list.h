@@ -11,7 +11,7 @@ namespace vornkit {
 
 std::string WriteSpriteList(const std::vector<SpriteAttributes>& sprites);
 
-// Less than a line's worth of bytes at the end is ignored.
+// Less than a line's worth of blanks and control characters at the end is ignored.
 std::vector<SpriteAttributes> ReadSpriteList(const File& file);
 
 }  // namespace vornkit

@@ -114,6 +114,7 @@ TEST(Figpack, ReadsListsAsEditorsSaveThem) {
       {"   1   7   8\n   2   9  10\n", U16(2) + Raw({7, 9, 8, 10})},
       {"   1   7   8\r\n   2   9  10", U16(2) + Raw({7, 9, 8, 10})},
       {"what7    1 2\r\n\r\n\x1A", U16(1) + Raw({7, 12})},
+      {"   1   7   8\n \t\x7F\r\n" + Repeat(6, 0), U16(1) + Raw({7, 8})},
       {"   1 2.5    \r\n", U16(1) + Raw({2, 0})},
       {"", U16(0)},
   };
@@ -142,6 +143,8 @@ TEST(Figpack, TakesTheLargestSpriteAndRefusesWhatAnArchiveCannotHold) {
                      {"SPR05001.BMP", Bitmap(Solid(256, 8, 1)), kIllegal},
                      {"SPR05001.BMP", Bitmap(Solid(8, 256, 1)), kIllegal},
                      {"LIST005.TXT", line + "   2  0   0\r\n" + line, kBadFormat, "line 2"},
+                     {"LIST005.TXT", line + "2 0 0\r\n", kBadFormat, "line 2"},
+                     {"LIST005.TXT", "1", kBadFormat, "line 1"},
                      {"LIST005.TXT", line + "   2   0   0 \r\n", kBadFormat, "line 2"},
                      {"LIST005.TXT", "   1   0   0\r   2   0   0\r", kBadFormat, "line 1"},
                      {"LIST005.TXT", "   11000   0\r\n", kIllegal, "line 1"},
