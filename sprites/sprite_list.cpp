@@ -9,11 +9,16 @@ constexpr size_t kFieldWidth = 4;
 constexpr size_t kLineWidth = 3 * kFieldWidth;
 constexpr Columns kFirstAttribute{kFieldWidth, kFieldWidth};
 constexpr Columns kSecondAttribute{2 * kFieldWidth, kFieldWidth};
+constexpr std::string_view kNumberStarts = "0123456789+-.";
 
 std::string ShowField(size_t value) { return AlignRight(Text(value), kFieldWidth); }
 
 uint8_t ReadAttribute(const ListLine& line, Columns columns) {
   std::string field(Field(line, columns));
+  // An attribute needs only three columns, so the first may hold a separator.
+  if (kNumberStarts.find(field.front()) == std::string_view::npos) {
+    field.erase(0, 1);
+  }
   std::erase(field, ' ');
   std::erase(field, '\t');
   return static_cast<uint8_t>(ParseListNumber(field, UINT8_MAX, line.place));

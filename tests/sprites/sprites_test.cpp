@@ -116,6 +116,8 @@ TEST(Figpack, ReadsListsAsEditorsSaveThem) {
       {"what7    1 2\r\n\r\n\x1A", U16(1) + Raw({7, 12})},
       {"   1   7   8\n \t\x7F\r\n" + Repeat(6, 0), U16(1) + Raw({7, 8})},
       {"   1 2.5    \r\n", U16(1) + Raw({2, 0})},
+      {"   1,200|100\r\n", U16(1) + Raw({200, 100})},
+      {"1   200 100 \r\n", U16(1) + Raw({200, 100})},
       {"", U16(0)},
   };
   for (const auto& [list, head] : cases) {
@@ -149,6 +151,7 @@ TEST(Figpack, TakesTheLargestSpriteAndRefusesWhatAnArchiveCannotHold) {
                      {"LIST005.TXT", "   1   0   0\r   2   0   0\r", kBadFormat, "line 1"},
                      {"LIST005.TXT", "   11000   0\r\n", kIllegal, "line 1"},
                      {"LIST005.TXT", "   1   0  -1\r\n", kIllegal, "line 1"},
+                     {"LIST005.TXT", "   1-100   0\r\n", kIllegal, "line 1"},
                      {"LIST005.TXT", long_list, kIllegal, "256"},
                  });
 }
