@@ -41,6 +41,7 @@ class ByteReader {
   }
 
   void Skip(size_t count) { Take(count); }
+  void SkipAtMost(size_t count) { Skip(std::min(count, Remaining())); }
   uint8_t Byte() { return Take(1)[0]; }
   uint16_t U16();
   uint32_t U32();

@@ -69,7 +69,7 @@ std::vector<SpriteAttributes> ReadSpriteArchiveHead(ByteReader& archive,
 
 SpriteRecord ReadSpriteRecord(ByteReader& archive, size_t number) {
   if (ByteReader(archive).Byte() == kBlankMark) {
-    archive.Skip(2);
+    archive.SkipAtMost(2);  // the second byte means nothing, and a last record may lack it
     return {};
   }
   const std::string subject = Text(archive.name(), ", sprite ", number);

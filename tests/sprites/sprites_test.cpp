@@ -90,11 +90,20 @@ TEST(Figdump, PatchesWholeFieldsOfTheTemplate) {
                    Patched(Bitmap(kUnmaskedImage, SamplePalette(1), style), 34, U32(120'000))));
 }
 
+TEST(Figdump, NeedsOnlyTheFirstByteOfALastBlankRecord) {
+  const GameFolder folder(
+      {{"MAINCHAR.000", U16(2) + kBlank + Raw({255})}, {"BLOCKS.000", TileSet({})}});
+
+  EXPECT_THAT(Succeed(folder, "figdump", {"100"}), EndsWith("sprite 2 (blank)\n"));
+  EXPECT_EQ(folder.Read("LIST0MN.TXT"), "   1   0   0\r\n   2   0   0\r\n");
+}
+
 TEST(Figdump, RefusesDamagedArchivesAndAMissingBlockFile) {
   const auto archive = [](const Data& record) { return U16(1) + Raw({0, 0}) + record; };
   const std::string name = "SPRITES.005";
   ExpectRefusals({{"BLOCKS.005", TileSet({})}, {"SPR05001.BMP", "edited"}}, "figdump", {"5"},
                  {
+                     {name, archive(""), kPastEnd},
                      {name, archive(WithoutLast(1, kUnmasked)), kPastEnd},
                      {name, archive(WithoutLast(1, kMasked)), kPastEnd},
                      {name, archive(Patched(kMasked, 13, Raw({1}))), kBadFormat, "sprite 1"},
