@@ -15,13 +15,17 @@ constexpr size_t kGroupsOffset = 0;
 constexpr size_t kHeightOffset = 2;
 constexpr size_t kPlaneLengthOffset = 4;
 
+// A font whose last glyph is empty may end before the reserved bytes that close its header.
+constexpr size_t kShortestHeader = kPlaneLengthOffset + 1;
+
 }  // namespace
 
 Glyphs ReadPlanarFont(const File& file) {
   ByteReader font(file, kFontHeadSize);
   Glyphs glyphs;
   do {
-    const ByteView header = font.Take(kHeaderSize);
+    const ByteView header = font.Take(kShortestHeader);
+    font.SkipAtMost(kHeaderSize - kShortestHeader);
     const Size size{kGroupWidth * header[kGroupsOffset], header[kHeightOffset]};
     glyphs.emplace_back(size, JoinPlanes(font.Take(Area(size))));
   } while (font.Remaining() > kLongestTail);

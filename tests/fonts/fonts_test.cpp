@@ -109,6 +109,21 @@ TEST(PlanarFont, GoesThereAndBackWithRowsSpacedByTheirOwnTallestGlyph) {
   EXPECT_TRUE(Same(Pack(PixelsOf(bitmap), true), font));
 }
 
+TEST(PlanarFont, MayEndInTheHeaderOfAnEmptyGlyph) {
+  const Data font = U16(2) + PlanarRecord(Glyph(8, 5)) + PlanarRecord({0, 6, ""});
+  for (const size_t lacking : {1, 2, 3}) {
+    SCOPED_TRACE(lacking);
+    const GameFolder folder({{"F.000", WithoutLast(lacking, font)}});
+
+    const Outcome run = folder.Run("glyphdump", {"F.000"});
+
+    ASSERT_EQ(run.status, 0);
+    EXPECT_THAT(run.errors, EndsWith(": 2\n"));
+    EXPECT_TRUE(Same(PixelsOf(folder.Read("FONT.BMP")), Sheet({{Glyph(8, 5), 4, 4}})));
+  }
+  EXPECT_EQ(Pack(Sheet({}), true), U16(1) + Repeat(8, 0));
+}
+
 TEST(Glyphdump, DrawsWhereTheTemplatesHeadSays) {
   const BitmapStyle style{.info_size = 124, .gap = 6, .top_down = true, .fourth_byte = 7};
   const GameFolder folder({{"A.000", U16(1) + PlanarRecord(Glyph(8, 5))},
@@ -152,6 +167,7 @@ TEST(Glyphdump, RefusesDamagedFontsAndThoseThatOverflowTheSheet) {
                  });
   ExpectRefusals({}, "glyphdump", {"F.000"},
                  {{"F.000", U16(1) + PlanarRecord(Glyph(320, 1)), kIllegal},
+                  {"F.000", U16(1) + PlanarRecord(Glyph(4, 4)).substr(0, 7), kPastEnd},
                   {"F.000", U16(1) + WithoutLast(1, PlanarRecord(Glyph(4, 4))), kPastEnd}});
 }
 
