@@ -78,7 +78,7 @@ Point PlaceGlyph(Size size, GlyphLayout layout, Pen& pen) {
 
 bool CanBeFoundAgain(const Picture& glyph, bool is_first, uint8_t background) {
   if (glyph.pixels().empty()) {
-    return is_first;
+    return is_first && glyph.size() == Size{};  // which is what a scan makes of a bare corner
   }
   const GlyphSheet alone{"", glyph, background};
   return glyph.size() == Size{MeasureGlyphWidth(alone, {}), MeasureGlyphHeight(alone, {})};

@@ -90,12 +90,12 @@ TEST(Xfigdump, TakesHeadsFromTheTemplateAndWritesTheLargestRowSprite) {
 
 TEST(Xfigdump, MovesOnAfterAnEmptyGlyphAndNamesIt) {
   const GameFolder folder(
-      {{"BONUS.000", Sprites() + SolidGlyph(0, 0) + SolidGlyph(8, 0) + kGlyphRecord}});
+      {{"BONUS.000", Sprites() + SolidGlyph(0, 6) + SolidGlyph(8, 0) + kGlyphRecord}});
 
   const Outcome run = folder.Run("xfigdump");
 
   EXPECT_EQ(run.status, 0);
-  EXPECT_THAT(run.errors, EndsWith(": 2\n"));
+  EXPECT_THAT(run.errors, EndsWith(": 1, 2\n"));
   EXPECT_TRUE(Same(Part(PixelsOf(folder.Read("BFONT.BMP")), 20, 4, 5, 2), kGlyphImage));
 }
 

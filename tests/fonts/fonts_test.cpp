@@ -136,21 +136,26 @@ TEST(Glyphdump, DrawsWhereTheTemplatesHeadSays) {
 }
 
 TEST(Glyphdump, NamesTheGlyphsThatCannotComeBack) {
-  Data font = kPackedHead;
-  for (const Image& glyph : std::vector<Image>{{0, 0, ""},
-                                               {2, 2, Raw({1, 1, 1, kBackground})},
+  Data later_glyphs;
+  for (const Image& glyph : std::vector<Image>{{2, 2, Raw({1, 1, 1, kBackground})},
                                                {3, 0, ""},
                                                {2, 2, Raw({1, kBackground, 1, 1})},
                                                {2, 2, Raw({1, 1, kBackground, 1})}}) {
-    font += PackedRecord(glyph);
+    later_glyphs += PackedRecord(glyph);
   }
-  const GameFolder folder({{"F", font}});
+  const std::map<std::string, Data> first_glyphs = {
+      {": 3, 4, 5\n", PackedRecord({0, 0, ""})},
+      {": 1, 3, 4, 5\n", PackedRecord({6, 0, ""})},
+  };
+  for (const auto& [numbers, first_glyph] : first_glyphs) {
+    const GameFolder folder({{"F", (kPackedHead + first_glyph).append(later_glyphs)}});
 
-  const Outcome run = folder.Run("glyphdump", {"F"});
+    const Outcome run = folder.Run("glyphdump", {"F"});
 
-  EXPECT_EQ(run.status, 0);
-  EXPECT_THAT(run.errors, EndsWith(": 3, 4, 5\n"));
-  EXPECT_THAT(folder.Names(), ElementsAre("F", "FONT.BMP"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.errors, EndsWith(numbers));
+    EXPECT_THAT(folder.Names(), ElementsAre("F", "FONT.BMP"));
+  }
 }
 
 TEST(Glyphdump, RefusesDamagedFontsAndThoseThatOverflowTheSheet) {
