@@ -1,7 +1,6 @@
 #include "bonus_sprites/bonus_archive.h"
 
 #include "codec/bitmap_head.h"
-#include "codec/run_length.h"
 #include "sprites/numbered_name.h"
 #include "sprites/planar_layout.h"
 
@@ -47,14 +46,14 @@ size_t BodyLength(const RecordHeader& header) {
          kPlaneCount * header.plane_length;
 }
 
-Picture ReadBonusGlyph(ByteReader& archive, std::string_view subject) {
+// The planes may hold fewer groups than the glyph is wide: a space needs none.
+Picture ReadBonusGlyph(ByteReader& archive) {
   const RecordHeader header = ParseHeader(archive.Take(kRecordHeaderSize), /*is_glyph=*/true);
   const ByteView planes = archive.Take(BodyLength(header));
   const size_t height = header.size.height;
   const size_t groups_per_row = height == 0 ? 0 : header.plane_length / height;
   const Picture groups({kGroupWidth * groups_per_row, height}, JoinPlanes(planes));
-  RequireDecoded(Area(header.size), groups.pixels(), subject, "a glyph of its size");
-  return Crop(groups, {}, header.size);
+  return Crop(groups, {}, header.size, kUsualBackground);
 }
 
 std::vector<Bytes> HeadersOfWholeRecords(const File& file) {
@@ -119,9 +118,12 @@ Picture ReadBonusSprite(ByteReader& archive, size_t number) {
 
 Glyphs ReadBonusGlyphs(ByteReader& archive) {
   Glyphs glyphs;
+  size_t area = 0;
   // The first record is read however short the rest is: an empty glyph takes only 8 bytes.
-  while (archive.Remaining() > (glyphs.empty() ? 0 : kLongestTail)) {
-    glyphs.push_back(ReadBonusGlyph(archive, GlyphName(archive.name(), glyphs.size())));
+  while (archive.Remaining() > (glyphs.empty() ? 0 : kLongestTail) &&
+         area <= Area(kGlyphSheetSize)) {
+    glyphs.push_back(ReadBonusGlyph(archive));
+    area += Area(glyphs.back().size());
   }
   return glyphs;
 }

@@ -21,7 +21,8 @@ std::string BonusSpriteBitmapName(size_t number);
 // Takes either kind of sprite record, wherever it stands.
 Picture ReadBonusSprite(ByteReader& archive, size_t number);
 
-// The records after the sprites.
+// The records after the sprites. Since 8 bytes can claim 255 x 255 pixels, it stops once the glyphs
+// have more pixels than a sheet; DrawGlyphs refuses such a font.
 Glyphs ReadBonusGlyphs(ByteReader& archive);
 
 // Only the game knows what some header bytes mean, so a new archive takes them over from the old

@@ -29,6 +29,9 @@ Data SolidGlyph(int width, int height) {
   return U16(width) + U16(height) + U32(pixels.size() / 4) + pixels;
 }
 
+// A glyph without planes.
+Data Space(int width, int height) { return U16(width) + U16(height) + U32(0); }
+
 Snapshot Bitmaps() {
   Image sheet = Solid(320, 200, kBackground);
   Draw(kGlyphImage, 4, 4, sheet);
@@ -99,6 +102,20 @@ TEST(Xfigdump, MovesOnAfterAnEmptyGlyphAndNamesIt) {
   EXPECT_TRUE(Same(Part(PixelsOf(folder.Read("BFONT.BMP")), 20, 4, 5, 2), kGlyphImage));
 }
 
+TEST(Xfigdump, LeavesBackgroundWhereAGlyphsPlanesEndAndNamesIt) {
+  const Data too_wide = Patched(SolidGlyph(4, 3), 0, Raw({9}));
+  const GameFolder folder({{"BONUS.000", Sprites() + Space(4, 6) + too_wide + kGlyphRecord}});
+
+  const Outcome run = folder.Run("xfigdump");
+
+  ASSERT_EQ(run.status, 0);
+  EXPECT_THAT(run.errors, EndsWith(": 1, 2\n"));
+  Image sheet = Solid(320, 200, kBackground);
+  Draw(Solid(4, 3, 1), 12, 4, sheet);
+  Draw(kGlyphImage, 25, 4, sheet);
+  EXPECT_TRUE(Same(PixelsOf(folder.Read("BFONT.BMP")), sheet));
+}
+
 TEST(Xfigdump, RefusesDamageAndAFontThatOverflowsTheSheet) {
   const GameFolder extracted({{"BONUS.000", Sprites()}});
   Succeed(extracted, "xfigdump");
@@ -106,7 +123,8 @@ TEST(Xfigdump, RefusesDamageAndAFontThatOverflowsTheSheet) {
                  {
                      {"BONUS.000", WithoutLast(1, Sprites()), kPastEnd},
                      {"BONUS.000", Sprites() + WithoutLast(1, kGlyphRecord), kPastEnd},
-                     {"BONUS.000", Sprites() + Patched(kGlyphRecord, 0, Raw({9})), kBadFormat},
+                     {"BONUS.000", Sprites() + Space(255, 190) + Space(255, 190) + Repeat(99, 1),
+                      kIllegal, "glyph 2"},
                      {"BONUS.000", Sprites() + SolidGlyph(4, 197), kIllegal, "glyph 1"},
                      {"BONUS.000", Sprites(Raw({64, 0, 0, 0, 0, 0, 0, 0})), kIllegal, "sprite 1"},
                      {"BONUS.000", Sprites(Patched(kPlanarRecord, 8, Raw({1}))), kBadFormat},
