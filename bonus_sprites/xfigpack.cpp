@@ -2,6 +2,7 @@
 
 #include "bonus_sprites/bonus_archive.h"
 #include "platform/console.h"
+#include "platform/failure.h"
 #include "platform/program.h"
 
 namespace vornkit {
@@ -46,6 +47,11 @@ void BonusSpriteImportMain() {
   const std::vector<std::string> missing = ImportSprites(archive);
   PrintLine("Importing font...");
   ImportFont(archive);
+  // A folder without any sprite is the wrong folder, not a wish for nothing but empty ones.
+  if (missing.size() == kBonusSpriteCount) {
+    Fail(Error::kFileNotFound, missing.front(),
+         "missing or empty, like every other sprite bitmap; the import would erase all sprites");
+  }
   SaveGameFile(kBonusArchiveName, archive.bytes);
 
   // Only now, since the screen is cleared after every sprite.

@@ -169,6 +169,18 @@ TEST(Xfigpack, NamesAMissingSpriteAndTakesItBackAsAnEmptyBitmap) {
   EXPECT_TRUE(Same(folder.Read("BONUS.000"), archive));
 }
 
+TEST(Xfigpack, NeedsAtLeastOneSpriteBitmap) {
+  const GameFolder folder({{"BONUS.000", Sprites()}, {"BFONT.BMP", Bitmaps().at("BFONT.BMP")}});
+  ExpectRefusal(folder, "xfigpack", {}, kNotFound, "SPRIT001.BMP");
+
+  folder.Write("SPRIT051.BMP", "");
+  ExpectRefusal(folder, "xfigpack", {}, kNotFound, "SPRIT001.BMP");
+
+  folder.Write("SPRIT051.BMP", Bitmap(kRowImage));
+  EXPECT_EQ(folder.Run("xfigpack").status, 0);
+  EXPECT_THAT(folder.Read("BONUS.000"), EndsWith(kRowRecord + kGlyphRecord));
+}
+
 TEST(Xfigpack, RefusesWhatARecordCannotHoldAndAMissingSheet) {
   Snapshot files = Bitmaps();
   files["BONUS.000"] = "old";
