@@ -61,6 +61,15 @@ File LoadHeadTemplate(const std::string& name, Size size, size_t length) {
   return head_template;
 }
 
+File LoadBitmapTemplate(const std::string& name, const Picture& default_picture) {
+  File bitmap = ReadTemplate(name, MakeDefaultBitmap(default_picture));
+  if (ReadBitmapHead(bitmap).colour_count != kColourCount) {
+    Fail(Error::kBadFileFormat, bitmap.name,
+         "this template must have all 256 colours; without it, a default is used");
+  }
+  return bitmap;
+}
+
 File LoadPaletteBitmapTemplate() {
   File head_template = ReadTemplate("pal.000", DefaultPaletteBitmap());
   RequireStandardHead(head_template, ReadBitmapHead(head_template).size);

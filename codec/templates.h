@@ -21,6 +21,9 @@ void RequireStandardHead(const File& head_template, Size size, size_t length = k
 // A template with such a head; it needs no pixels.
 File LoadHeadTemplate(const std::string& name, Size size, size_t length = kBitmapHeadSize);
 
+// A whole bitmap to draw into. Any head will do that has a colour for every index.
+File LoadBitmapTemplate(const std::string& name, const Picture& default_picture);
+
 // pal.000: the kit's own head for a bitmap of any size. The default shows each colour once.
 File LoadPaletteBitmapTemplate();
 

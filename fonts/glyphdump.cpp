@@ -43,7 +43,7 @@ void FontExtractMain() {
   ClearScreen();
   const File font = ReadFile(AskText("Font file to extract"));
   const File sheet_template =
-      ReadTemplate("dis.000", MakeDefaultBitmap(Picture(kGlyphSheetSize, kUsualBackground)));
+      LoadBitmapTemplate("dis.000", Picture(kGlyphSheetSize, kUsualBackground));
   if (font.name.ends_with(".000")) {
     FontExtractMainPlanar(font, sheet_template);
   } else {

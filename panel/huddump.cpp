@@ -14,10 +14,10 @@ void PanelExtractMain() {
   ClearScreen();
   const PanelArchive pictures = ReadPanelArchive(ReadFile(kPanelArchiveName));
 
-  File panel = ReadTemplate("pan.000", MakeDefaultBitmap(Picture(kPanelSize, 0)));
+  File panel = LoadBitmapTemplate("pan.000", Picture(kPanelSize, 0));
   RequireRows(kPanelSize, ReadIndexedBitmap(panel));
   // Not taller, as the panel's may be: hudpack takes the bottom rows of this one.
-  File ammo = ReadTemplate("amm.001", MakeDefaultBitmap(Picture(kAmmoSize, 0)));
+  File ammo = LoadBitmapTemplate("amm.001", Picture(kAmmoSize, 0));
   RequireSize(kAmmoSize, ReadIndexedBitmap(ammo).picture.size(), ammo.name);
 
   WritePixelsToBitmap(pictures.panel, panel);

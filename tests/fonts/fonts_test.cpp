@@ -169,6 +169,7 @@ TEST(Glyphdump, RefusesDamagedFontsAndThoseThatOverflowTheSheet) {
                      {"F", good + PackedRecord(Glyph(3, 197)), kIllegal, "glyph 2"},
                      {"dis.000", BitmapHead(320, 200), kPastEnd},
                      {"dis.000", Bitmap(Solid(320, 201, 0)), kBadFormat},
+                     {"dis.000", Bitmap(Sheet({}), SamplePalette(), {.colours = 255}), kBadFormat},
                  });
   ExpectRefusals({}, "glyphdump", {"F.000"},
                  {{"F.000", U16(1) + PlanarRecord(Glyph(320, 1)), kIllegal},

@@ -48,6 +48,8 @@ TEST(Panel, RefusalsChangeNothing) {
                  {{"PANEL.000", Block(WithoutLast(1, Pictures())), kBadFormat},
                   {"pan.000", BitmapHead(320, 55), kPastEnd},
                   {"pan.000", Bitmap(Solid(320, 54, 0)), kBadFormat},
+                  {"pan.000", Bitmap(kPanel, SamplePalette(), {.colours = 255}), kBadFormat},
+                  {"amm.001", Bitmap(kAmmo, SamplePalette(), {.colours = 16}), kBadFormat},
                   {"amm.001", Bitmap(Solid(64, 187, 0)), kBadFormat}});
   ExpectRefusals(files, "hudpack", {"PANEL.BMP", "A.BMP"},
                  {{"A.BMP", Bitmap(Solid(64, 185, 0)), kBadFormat}});
