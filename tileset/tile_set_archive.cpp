@@ -13,8 +13,16 @@ constexpr size_t kTilesInFullSet = 240;
 constexpr std::string_view kGroupMarker = "ok";
 constexpr std::string_view kGroupPaddingPair = "  ";
 
-// The padding is never longer than this, and a tile block always is.
+// The group padding is never longer than this, and a tile block always is.
 constexpr size_t kLongestTail = 10;
+
+// Old copies are filled up to a block size with these. No tile block consists of them alone.
+constexpr std::string_view kFillerBytes{"\0\x1A ", 3};
+
+bool IsPadding(ByteView rest) {
+  return rest.size() <= kLongestTail ||
+         AsText(rest).find_first_not_of(kFillerBytes) == std::string_view::npos;
+}
 
 void DecodeTileEnd(ByteView tile, std::string_view archive_name, TileStore& tiles) {
   if (tile.size() != kTileLength) {
@@ -26,7 +34,7 @@ void DecodeTileEnd(ByteView tile, std::string_view archive_name, TileStore& tile
 
 TileStore DecodeTiles(ByteReader& archive, std::string_view progress_label) {
   TileStore tiles;
-  while (archive.Remaining() > kLongestTail) {
+  while (!IsPadding(archive.Rest())) {
     if (CountTiles(tiles) % kTilesPerGroup == 0) {
       archive.Skip(kGroupMarker.size());
     }

@@ -74,11 +74,26 @@ TEST(Tiledump, StartsItsBitmapsFromTheTemplates) {
   EXPECT_TRUE(Same(folder.Read("BACKGR2.BMP"), Bitmap(swatch, SamplePalette(3), style)));
 }
 
+TEST(TileSet, MayBeFilledUpToAnyLength) {
+  for (const int count : {0, 7, 60}) {
+    SCOPED_TRACE(count);
+    const GameFolder folder({{"BLOCKS.001", TileSet(MakeTiles(count)) + "\x1A" + Repeat(500, 0)},
+                             {"L.001", Level(Repeat(32768, 0))}});
+
+    Succeed(folder, "tiledump", {"BLOCKS.001"});
+    EXPECT_TRUE(Same(PixelsOf(folder.Read("BLOCKS.BMP")), Sheet(MakeTiles(count), 10)));
+    EXPECT_THAT(Succeed(folder, "stagedraw", {"L.001", "32"}),
+                HasSubstr("? " + CountedLines("Reading tile", count) + "Getting"));
+  }
+}
+
 TEST(Tiledump, RefusesDamagedTiles) {
   const Data tile = Noise(1024, 1);
   ExpectRefusals({{"BLOCKS.BMP", "edited"}}, "tiledump", {"B"},
                  {{"B", TileSet({tile, Noise(1023, 1), tile}), kBadFormat, "tile 1"},
                   {"B", TileSet({Noise(1025, 1)}), kBadFormat, "tile 0"},
+                  {"B", TileSet({tile}) + Repeat(50, 0) + "x", kBadFormat, "tile 1"},
+                  {"B", WithoutLast(300, TileSet({tile})) + Repeat(500, 0), kBadFormat, "tile 0"},
                   {"B", WithoutLast(100, TileSet({tile})), kPastEnd}});
 }
 
