@@ -59,7 +59,8 @@ ByteView FindSampleData(ByteView wave) {
     const size_t size = JoinU32(wave.subspan(offset + 4));
     const ByteView body = wave.subspan(offset + kChunkHeaderSize);
     if (HasTag(wave, offset, "data")) {
-      return body.first(std::min(size, body.size()));
+      // A size of 0 was never filled in, and the samples run to the end of the file.
+      return size == 0 ? body : body.first(std::min(size, body.size()));
     }
     offset += kChunkHeaderSize + size + size % 2;
   }

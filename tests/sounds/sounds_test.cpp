@@ -90,6 +90,7 @@ TEST(Sfxpack, TakesSamplesFromTheDataChunkAlone) {
       {Wave({22050, 16}, Chunk("LIST", "odd") + data + Chunk("id3 ", "a title")), "37B"},
       {Wave({11025, 32}, data), "37B"},
       {Wave({}, Patched(data, 4, U32(0xFFFFFFFF))), "3456789AB"},
+      {Wave({}, Chunk("LIST", "text") + Patched(data, 4, U32(0))), "3456789AB"},
       {Wave({}, Patched(data, 0, "what")), "3456789AB"},
       {Wave({}, Chunk("data", "012") + Chunk("LIST", "text")), Raw({0})},
   };
