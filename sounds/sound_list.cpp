@@ -14,6 +14,15 @@ constexpr std::string_view kEmptySoundFlag = "[X]";
 // Only the middle of a flag counts; its last character may be anything.
 bool IsWaveFlag(std::string_view flag) { return flag.starts_with(kWaveFlag.substr(0, 2)); }
 
+// The line that begins `rest`. A name field is listed as it is stored, and the leftovers behind its
+// first zero may hold an LF, which ends no line.
+std::string_view FirstLine(std::string_view rest) {
+  const std::string_view field = FirstCharacters(rest, SoundName{}.size());
+  const bool is_stored_field = field.substr(CharactersAbove(' ', field).size()).starts_with('\0') &&
+                               rest.substr(field.size()).starts_with('[');
+  return rest.substr(0, rest.find('\n', is_stored_field ? field.size() : 0));
+}
+
 // Takes a file name, which may hold blanks, and the line end after it.
 std::string_view ReadWaveName(std::string_view& rest) {
   const std::string_view name = CharactersAbove('\r', rest);
@@ -26,7 +35,7 @@ std::string_view ReadWaveName(std::string_view& rest) {
 // Takes the entry that begins `rest`, if that line has a flag. A "[" right after the name is still
 // part of the name.
 std::optional<SoundListEntry> ReadEntry(std::string_view& rest) {
-  const std::string_view line = rest.substr(0, rest.find('\n'));
+  const std::string_view line = FirstLine(rest);
   const std::string_view name = CharactersAbove(' ', line);
   const size_t bracket = line.find('[', name.size());
   if (bracket == std::string_view::npos) {

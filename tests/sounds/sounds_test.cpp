@@ -55,6 +55,19 @@ TEST(Sounds, AnArchiveComesBackByteForByte) {
   EXPECT_TRUE(Same(folder.Read("SOUNDS.005"), archive));
 }
 
+TEST(Sounds, LeftoversBehindAStoredNameDoNotEndItsLine) {
+  const auto archive = [](const Data& leftovers) {
+    return Archive("a", Record("A" + leftovers, 4, 1) + Record("S001" + leftovers, -100, 1));
+  };
+  const GameFolder folder({{"SOUNDS.005", archive(Raw({0, '\n', 'o', 'l', 'd', '\r', '\n'}))},
+                           {"SOUNDS.000", SourceArchive()}});
+
+  Succeed(folder, "sfxdump", {"SOUNDS.005"});
+  Succeed(folder, "sfxpack", {"LIST005.TXT"});
+
+  EXPECT_EQ(folder.Read("SOUNDS.005"), archive(""));
+}
+
 TEST(Sfxdump, UsesTheTemplateAndTakesAnArchiveWithoutSounds) {
   const GameFolder folder({{"ab", Archive("a", Record("A", 4, 1))},
                            {"none", Archive("", "")},
@@ -170,6 +183,8 @@ TEST(Sfxpack, KeepsTheOldArchiveWheneverItStops) {
 
   ExpectRefusals(ListFiles("S001 [X]\r\n"), "sfxpack", {"LIST005.TXT"},
                  {{"LIST005.TXT", "S001 [X]\n\nS002[X]\nS003 [X]\n", kBadFormat, "line 3"},
+                  {"LIST005.TXT", "S001 \nS002  [X]\n", kBadFormat, "line 1"},
+                  {"LIST005.TXT", Name("S001") + "\nS002 [X]\n", kBadFormat, "line 1"},
                   {"LIST005.TXT", "A [ ]NONE.WAV\r\n", kPastEnd, "standard input"},
                   {"SOUNDS.000", "sfx", kPastEnd},
                   {"SOUNDS.000", Archive("", Record("S001", -4, 1)), kIllegal}});
