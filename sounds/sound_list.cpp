@@ -50,11 +50,17 @@ std::optional<SoundListEntry> ReadEntry(std::string_view& rest) {
   return SoundListEntry{MakeSoundName(name), std::nullopt};
 }
 
-// Takes a line, and tells whether there was anything to see on it.
-bool SkipLine(std::string_view& rest) {
-  const ByteView line = AsBytes(rest.substr(0, rest.find('\n')));
+// Takes a line and its end.
+std::string_view TakeLine(std::string_view& rest) {
+  const std::string_view line = FirstLine(rest);
   rest.remove_prefix(std::min(line.size() + 1, rest.size()));
-  return std::ranges::any_of(line, [](uint8_t byte) { return byte > ' '; });
+  return line;
+}
+
+[[noreturn]] void RefuseLine(const File& file, size_t offset) {
+  const auto number = 1 + std::ranges::count(AsText(file.bytes).substr(0, offset), '\n');
+  Fail(Error::kBadFileFormat, Text(file.name, ", line ", number),
+       "a name must be followed by a blank and then [ ] or [X]");
 }
 
 }  // namespace
@@ -67,21 +73,31 @@ std::string WriteSoundListLine(const SoundListEntry& entry) {
 SoundList ReadSoundList(const File& file) {
   const std::string_view text = AsText(file.bytes);
   SoundList list;
-  std::optional<size_t> stray_line_offset;
+  // The offsets of the first line that is no entry, and of the first such line with a "[".
+  std::optional<size_t> stray_line;
+  std::optional<size_t> broken_entry;
   for (std::string_view rest = text; !rest.empty();) {
     const size_t offset = text.size() - rest.size();
     std::optional<SoundListEntry> entry = ReadEntry(rest);
     list.has_tail = !entry;
-    if (entry && stray_line_offset) {
-      const auto line_number = 1 + std::ranges::count(text.substr(0, *stray_line_offset), '\n');
-      Fail(Error::kBadFileFormat, Text(file.name, ", line ", line_number),
-           "a name must be followed by a blank and then [ ] or [X]");
+    if (entry && stray_line) {
+      RefuseLine(file, *stray_line);
     }
     if (entry) {
       list.entries.push_back(*std::move(entry));
-    } else if (SkipLine(rest) && !stray_line_offset) {
-      stray_line_offset = offset;
+    } else if (const std::string_view line = TakeLine(rest); HasVisibleText(line)) {
+      stray_line = stray_line.value_or(offset);
+      if (line.find('[') != std::string_view::npos) {
+        broken_entry = broken_entry.value_or(offset);
+      }
     }
+  }
+  if (stray_line && list.entries.empty()) {
+    Fail(Error::kBadFileFormat, file.name,
+         "it is not a sound list; no line has a name, a blank and then [ ] or [X]");
+  }
+  if (broken_entry) {
+    RefuseLine(file, *broken_entry);
   }
   return list;
 }

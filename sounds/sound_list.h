@@ -22,7 +22,8 @@ struct SoundList {
 
 std::string WriteSoundListLine(const SoundListEntry& entry);
 
-// Passes over empty lines, and refuses any other line without a flag unless no entry follows it.
+// Passes over empty lines, and over remarks without a "[" after the last entry. Refuses any other
+// line that is no entry, and a text without entries.
 SoundList ReadSoundList(const File& file);
 
 // Which "[" of the file, counted from 1, is the first not to be followed by a blank.

@@ -121,6 +121,7 @@ TEST(Sfxpack, ReadsListsAsEditorsSaveThem) {
       {"\r\nS001 [X]ignored\r\n\r\n \n\nMORETHAN11C [ ]A B.WAV\r\n", 2},
       {"S001 [X]\r\nMORETHAN11C [ ]A B.WAV\r\n\r\n", 3},
       {"S001 [X]\r\nMORETHAN11C [ ]A B.WAV\r\nthe\r\nend\r\n", 3},
+      {"S001 [X]\r\nMORETHAN11C [ ]A B.WAV\r\n\x1A", 3},
   };
   for (const auto& [list, count] : progress_lines) {
     SCOPED_TRACE(list);
@@ -131,6 +132,12 @@ TEST(Sfxpack, ReadsListsAsEditorsSaveThem) {
     EXPECT_EQ(folder.Read("SOUNDS.005"),
               Archive("a", Record("S001", -100, 1) + Record("MORETHAN11C", 4, 1)));
   }
+}
+
+TEST(Sfxpack, MakesAnArchiveWithoutSoundsFromEmptyLines) {
+  const GameFolder folder(ListFiles("\r\n \n\x1A"));
+  Succeed(folder, "sfxpack", {"LIST005.TXT"});
+  EXPECT_EQ(folder.Read("SOUNDS.005"), Archive("", ""));
 }
 
 TEST(Sfxpack, AsksAgainForAMissingListAndAnUnusableWave) {
@@ -183,6 +190,8 @@ TEST(Sfxpack, KeepsTheOldArchiveWheneverItStops) {
 
   ExpectRefusals(ListFiles("S001 [X]\r\n"), "sfxpack", {"LIST005.TXT"},
                  {{"LIST005.TXT", "S001 [X]\n\nS002[X]\nS003 [X]\n", kBadFormat, "line 3"},
+                  {"LIST005.TXT", "S001 [X]\nremark\nB[ ]X.WAV\nC[X]", kBadFormat, "line 3"},
+                  {"LIST005.TXT", "   1  10   7\r\n", kBadFormat, "not a sound list"},
                   {"LIST005.TXT", "S001 \nS002  [X]\n", kBadFormat, "line 1"},
                   {"LIST005.TXT", Name("S001") + "\nS002 [X]\n", kBadFormat, "line 1"},
                   {"LIST005.TXT", "A [ ]NONE.WAV\r\n", kPastEnd, "standard input"},
