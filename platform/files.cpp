@@ -19,8 +19,30 @@ namespace {
 
 using Status = struct stat;
 
+constexpr std::array kEndingSignals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+
 // A signal handler takes no arguments, so it has to find the draft here.
 std::atomic<const char*> open_draft = nullptr;
+
+// Makes those signals wait for the end of a scope. A draft comes and goes in the same scope as its
+// name in open_draft, so that the handler neither misses it nor removes someone else's file.
+class HeldSignals {
+ public:
+  HeldSignals() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal_number : kEndingSignals) {
+      sigaddset(&held, signal_number);
+    }
+    sigprocmask(SIG_BLOCK, &held, &before_);
+  }
+  HeldSignals(const HeldSignals&) = delete;
+  HeldSignals& operator=(const HeldSignals&) = delete;
+  ~HeldSignals() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
+ private:
+  sigset_t before_{};
+};
 
 void RemoveDraftAndDie(int signal_number) {
   if (const char* draft = open_draft.load()) {
@@ -138,6 +160,7 @@ OutputFile::OutputFile(const Path& path) : name_(path.spelling()) {
   target_ = FollowLinks(name_);
 
   const mode_t mode = old ? old->st_mode & 0777 : 0666;
+  const HeldSignals held;
   for (int attempt = 0; !descriptor_.IsOpen(); ++attempt) {
     draft_ = Text(FolderOf(target_), ".vornkit-", getpid(), "-", attempt, ".tmp");
     descriptor_.Reset(open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
@@ -153,9 +176,10 @@ OutputFile::OutputFile(const Path& path) : name_(path.spelling()) {
 
 OutputFile::~OutputFile() {
   if (!draft_.empty()) {
+    const HeldSignals held;
     unlink(draft_.c_str());
+    open_draft = nullptr;
   }
-  open_draft = nullptr;
 }
 
 void OutputFile::Write(ByteView bytes) {
@@ -176,6 +200,7 @@ void OutputFile::Sync() {
 }
 
 void OutputFile::Commit() {
+  const HeldSignals held;
   if (!descriptor_.Reset() || std::rename(draft_.c_str(), target_.c_str()) != 0) {
     FailSystemCall(errno, name_);
   }
@@ -207,7 +232,7 @@ void RemoveFile(const Path& path) {
 }
 
 void RemoveDraftOnSignals() {
-  for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+  for (const int signal_number : kEndingSignals) {
     if (std::signal(signal_number, RemoveDraftAndDie) == SIG_IGN) {
       std::signal(signal_number, SIG_IGN);  // as nohup wants it
     }

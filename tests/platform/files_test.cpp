@@ -1,8 +1,13 @@
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <array>
 #include <csignal>
+#include <cstdio>
 
+#include "platform/descriptor.h"
 #include "tests/support/checks.h"
 
 namespace vornkit::test {
@@ -26,6 +31,15 @@ Snapshot LevelFiles() {
   return {{"L.001", Level(Repeat(32768, 0))},
           {"BLOCKS.001", TileSet({Noise(1024, 1)})},
           {"output.bmp", "old"}};
+}
+
+// Has the kernel signal the process from within the very call that creates a file in the folder.
+bool SignalOnCreation(const Descriptor& watch, const GameFolder& folder, pid_t process,
+                      int signal_number) {
+  return inotify_add_watch(watch.number(), folder.path().c_str(), IN_CREATE) >= 0 &&
+         fcntl(watch.number(), F_SETOWN, process) == 0 &&
+         fcntl(watch.number(), F_SETSIG, signal_number) == 0 &&
+         fcntl(watch.number(), F_SETFL, O_ASYNC) == 0;
 }
 
 TEST(Files, RefusesInputsThatCannotBeReadAndCreatesNone) {
@@ -114,6 +128,32 @@ TEST(Files, AKillWhileWritingLeavesTheOldFile) {
     EXPECT_EQ(folder.Read("output.bmp"), "old");
     EXPECT_EQ(folder.Names().size(), signal_number == SIGKILL ? 4 : 3);
     close(progress[0]);
+  }
+}
+
+TEST(Files, ASignalWhileADraftIsCreatedRemovesItAndNoOtherFile) {
+  constexpr rlimit kNoCoreFile{0, 0};
+  for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+    SCOPED_TRACE(signal_number);
+    std::signal(signal_number, SIG_DFL);  // the program would go on ignoring an ignored one
+    const GameFolder folder(PanelFiles());
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe2(ends.data(), O_CLOEXEC), 0);
+    const Descriptor input(ends[0]);
+    const Descriptor keyboard(ends[1]);
+    const Descriptor screen(open("/dev/null", O_WRONLY));
+    const pid_t process =
+        folder.Start(Program("hudpack"), {input.number(), screen.number(), screen.number()});
+    prlimit(process, RLIMIT_CORE, &kNoCoreFile, nullptr);
+    folder.Write(".vornkit-" + std::to_string(process) + "-0.tmp", "not this run's");
+    const Snapshot before = folder.Contents();
+    const Descriptor watch(inotify_init());
+    ASSERT_TRUE(SignalOnCreation(watch, folder, process, signal_number));
+
+    dprintf(keyboard.number(), "P.BMP\nA.BMP\n");
+
+    EXPECT_EQ(Wait(process), 128 + signal_number);
+    EXPECT_TRUE(Same(folder.Contents(), before));
   }
 }
 
